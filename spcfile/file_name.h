@@ -1,0 +1,41 @@
+// `FNAME`, a file name as ZAVO, MIRQ and LOMBIRAX hold it: 12 characters, padded with blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace spcfile {
+
+class FileName {
+public:
+    static constexpr std::size_t length = 12;
+
+    /// A longer text is cut.
+    explicit FileName(std::string_view text = {}) : padded_(text) { padded_.resize(length, ' '); }
+
+    /// As printed lines show it.
+    [[nodiscard]] const std::string& padded() const { return padded_; }
+
+    /// As the file system knows it.
+    [[nodiscard]] std::string trimmed() const {
+        return std::string(platform::without_trailing_blanks(padded_));
+    }
+
+    /// Writes `extension` over the characters that follow the first `base_length`, if there is room for it.
+    bool put_extension(std::size_t base_length, std::string_view extension) {
+        if (base_length + extension.size() > length) {
+            return false;
+        }
+        extension.copy(&padded_[base_length], extension.size());
+        return true;
+    }
+
+    bool operator==(const FileName&) const = default;
+
+private:
+    std::string padded_;
+};
+
+}  // namespace spcfile

@@ -64,13 +64,20 @@ std::vector<std::string> damaged_variants(const std::string& name, const std::st
     return variants;
 }
 
+/// A damaged name may bring null characters into a text, and a pattern would look no further.
+std::string without_nulls(std::string text) {
+    std::erase(text, '\0');
+    return text;
+}
+
 void expect_only_numbers(const std::string& name, const std::string& contents) {
     if (contents.starts_with(std::string("\0M", 2))) {
         const Spectrum spectrum = decode(contents);
         EXPECT_TRUE(std::isfinite(spectrum.first) && std::isfinite(spectrum.last)) << name;
         EXPECT_TRUE(std::ranges::all_of(spectrum.y, [](float y) { return std::isfinite(y); })) << name;
     } else {
-        EXPECT_THAT(contents, testing::Not(testing::ContainsRegex("[ =:-](nan|inf)[^i]"))) << name;
+        EXPECT_THAT(without_nulls(contents), testing::Not(testing::ContainsRegex("[ =:-](nan|inf)[^i]")))
+            << name;
     }
 }
 
@@ -85,7 +92,7 @@ void expect_sound_end(const Job& job) {
         EXPECT_EQ(outcome.errors, "");
     }
     if (outcome.status == 2) {
-        EXPECT_THAT(outcome.output,
+        EXPECT_THAT(without_nulls(outcome.output),
                     testing::ContainsRegex("re-start|re-run|offset|TOO MANY|NO VALUE|ERROR OPENING"));
     }
     Files results = read_files();

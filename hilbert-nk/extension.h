@@ -14,8 +14,7 @@ namespace zavo {
 int KEXTRA(spcfile::Io& io, const spcfile::FileName& KXFILE, const refinement::Grid& grid,
            std::span<float> KSPEC);
 
-/// Appends to the first `NK` points a straight line of |`NADD`| more that ends at `KLAST`. Returns the new
-/// `NK`.
+/// Appends to the first `NK` points |`NADD`| more that run straight to `KLAST`. Returns the new `NK`.
 int KADDPTS(const refinement::Settings& settings, std::span<float> KSPEC, int NK);
 
 }  // namespace zavo

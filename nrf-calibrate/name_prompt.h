@@ -7,8 +7,7 @@
 
 namespace lombirax {
 
-/// Sets `L` to the length of the base name, which ends at the first blank or period after the first
-/// character.
+/// `spcfile::length_before` the blank or period that ends a base name.
 spcfile::Status BASELEN(std::string_view STR, int& L);
 
 /// Writes `EXT`, a period and three letters, over the four characters after the base name; any beyond them

@@ -20,9 +20,8 @@ namespace refinement {
 /// The run-wide values of the spectra.
 struct SPECCOM {
     Grid grid;
-    spcfile::SPCREC
-        record;      ///< for the files written: the measured axis with the items of the file read last
-    int NTRANS = 0;  ///< transforms from k to n so far
+    spcfile::SPCREC record;  ///< for writing: the measured axis with the items of the file read last
+    int NTRANS = 0;          ///< transforms from k to n so far
 };
 
 /// A program's `SCWRITE`.
@@ -37,8 +36,7 @@ public:
     /// Reads `PMEAS` and takes the grid from it. Returns the line that describes the file.
     std::string read_measured();
 
-    /// Reads the initial k or n, which must lie on the grid, and describes the file on screen and in the
-    /// listing.
+    /// Reads the initial k or n, which must lie on the grid, and describes the file in a line.
     void read_initial(const FileName& name, std::span<float> Y);
 
     /// Writes the measured range of `Y`.

@@ -11,10 +11,12 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <utility>
 
+#include "platform/signals.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -75,6 +77,18 @@ std::string name_beside(const fs::path& target) {
 /// A rename asks no leave of the file that it replaces, so its protection has to be looked up.
 bool is_write_protected(const std::string& name, const struct stat& status) {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0;
+}
+
+/// Hands on the permissions, owner and group of `old` as far as the system allows. Not every file system
+/// keeps them, and only root may give a file away, but any member of the group may keep that.
+void inherit_access(int descriptor, const struct stat& old) {
+    constexpr auto same_owner = static_cast<uid_t>(-1);
+    ::fchmod(descriptor, old.st_mode & 0777);
+    for (const uid_t owner : {old.st_uid, same_owner}) {
+        if (::fchown(descriptor, owner, old.st_gid) == 0) {
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -173,15 +187,20 @@ std::string File::read(std::size_t count, std::string_view what) {
 
 std::vector<std::string> File::read_lines() {
     constexpr std::size_t block_size = 4096;
-    std::stringstream text;
-    for (std::string block; !(block = read_at_most(block_size)).empty();) {
-        text << block;
+    try {
+        std::stringstream text;
+        text.exceptions(std::ios::badbit);  // Or the stream would take a lack of memory for the text's end.
+        for (std::string block; !(block = read_at_most(block_size)).empty();) {
+            text << block;
+        }
+        std::vector<std::string> lines;
+        while (std::optional<std::string> line = next_line(text)) {
+            lines.push_back(std::move(*line));
+        }
+        return lines;
+    } catch (const std::bad_alloc&) {
+        throw Error(name_, "cannot read: not enough memory");
     }
-    std::vector<std::string> lines;
-    while (std::optional<std::string> line = next_line(text)) {
-        lines.push_back(std::move(*line));
-    }
-    return lines;
 }
 
 void File::write(std::string_view bytes) {
@@ -222,10 +241,11 @@ void replace_file(const std::string& name, std::string_view contents) {
 
     const fs::path target = end_of_links(name);
     const std::string unfinished = name_beside(target);
+    const HeldSignals until_renamed_or_removed;
     File file(name, unfinished, O_WRONLY | O_CREAT | O_EXCL);
     try {
         if (old) {
-            ::fchmod(file.descriptor_, old->st_mode & 0777);  // Not every file system keeps permissions.
+            inherit_access(file.descriptor_, *old);
         }
         file.write(contents);
         if (old) {

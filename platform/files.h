@@ -73,9 +73,10 @@ private:
     bool holds_old_contents_ = false;
 };
 
-/// Makes `contents` the file `name`, all or nothing: after a failure the old file is intact and nothing is
-/// left over. A symbolic link is followed, a device or pipe is written directly, and a write-protected file
-/// cannot be opened.
+/// Makes `contents` the file `name`, all or nothing: after a failure the old file is intact, and neither a
+/// failure nor an ending signal leaves anything over. Permissions, owner and group stay as far as they can. A
+/// symbolic link is followed, a device or pipe is written directly, and a write-protected file cannot be
+/// opened.
 void replace_file(const std::string& name, std::string_view contents);
 
 }  // namespace platform

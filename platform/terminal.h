@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/signals.h"
 
 namespace platform {
 
@@ -41,8 +42,6 @@ public:
     std::string read_line() { return console_.read_line(); }
 
 private:
-    static constexpr std::array ending_signals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-
     Console& console_;
     std::array<struct sigaction, ending_signals.size()> former_actions_{};
 };

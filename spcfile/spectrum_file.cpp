@@ -161,7 +161,7 @@ ReadResult READSC(Io& io, const FileName& FNAME, std::span<float> Y, SPCREC& rec
 
 void write_spectrum(Io& io, int unit, const FileName& FNAME, std::span<const float> Y, const SPCREC& record) {
     const std::string path = io.path_for(unit, FNAME);
-    Y = Y.first(record.NPTS);
+    Y = Y.first(std::max<int>(record.NPTS, 0));
     require_finite(path, Y);
     try {
         platform::replace_file(path, encode(Y, record, io.machine.clock()));

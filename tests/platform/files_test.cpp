@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -76,6 +78,55 @@ TEST(ReplaceFile, LeavesTheOldFileAndNothingElseWhenTheDiskFills) {
 
     EXPECT_EQ(failure, "k.spc: cannot write: File too large");
     EXPECT_EQ(read_files(), (Files{{"k.spc", "old"}}));
+}
+
+/// Has the system send `signal` at the moment when a file appears in the current folder.
+void signal_on_creation(int signal) {
+    const rlimit no_core{};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    std::signal(signal, SIG_DFL);
+    const int folder = ::open(".", O_RDONLY);
+    ::fcntl(folder, F_SETSIG, signal);
+    ::fcntl(folder, F_NOTIFY, DN_CREATE);
+}
+
+TEST(ReplaceFile, FinishesBeforeASignalEndsTheProgram) {
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        const Scratch scratch;
+        write_file("k.spc", "old");
+        EXPECT_EXIT((signal_on_creation(signal), replace_file("k.spc", "new")),
+                    testing::KilledBySignal(signal), "");
+        EXPECT_EQ(read_files(), (Files{{"k.spc", "new"}}));
+    }
+}
+
+TEST(ReplaceFile, KeepsOwnerAndGroupAsFarAsItMay) {
+    constexpr uid_t owner = 1001;
+    constexpr uid_t colleague = 1002;
+    constexpr gid_t team = 2001;
+    const Scratch scratch;
+    write_file("k.spc", "old");
+    fs::permissions(".", fs::perms::all);
+    fs::permissions("k.spc", fs::perms(0660));
+    if (::chown("k.spc", owner, team) != 0) {
+        GTEST_SKIP() << "only root can act for other users";
+    }
+    const auto owner_and_group = [] {
+        struct stat status {};
+        ::stat("k.spc", &status);
+        return std::pair(status.st_uid, status.st_gid);
+    };
+    replace_file("k.spc", "by root");
+    EXPECT_EQ(owner_and_group(), std::pair(owner, team));
+
+    const auto replace_as_colleague = [&] {
+        if (::setgroups(1, &team) == 0 && ::setgid(colleague) == 0 && ::setuid(colleague) == 0) {
+            replace_file("k.spc", "by a colleague");
+            ::_exit(0);
+        }
+    };
+    EXPECT_EXIT(replace_as_colleague(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(owner_and_group(), std::pair(colleague, team));
 }
 
 TEST(ReplaceFile, FollowsLinksKeepsPermissionsAndSparesDevices) {

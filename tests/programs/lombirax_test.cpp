@@ -117,6 +117,15 @@ TEST_F(Lombirax, BadSettingsAndUnansweredQuestionsAreErrors) {
     }
 }
 
+#ifndef __SANITIZE_ADDRESS__  // which cannot start under a memory limit
+TEST_F(Lombirax, AListTooLargeForMemoryIsAnErrorAndNotEmpty) {
+    write_files(job.files);
+    std::filesystem::resize_file("list.asc", 100'000'000);
+    expect_error(run_process(job.program, job.typed, "ulimit -v 80000"),
+                 "lombirax: list.asc: cannot read: not enough memory");
+}
+#endif
+
 TEST_F(Lombirax, ABadSpectrumEndsAListButEarlierResultsStay) {
     const std::pair<Spectrum, std::string> cases[] = {
         {{4000, 700, std::vector<float>(4, 1)}, "at least 5 points are needed, found 4"},

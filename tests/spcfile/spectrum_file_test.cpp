@@ -43,6 +43,14 @@ TEST_F(SpectrumFile, IsWrittenByteForByteOverALongerOne) {
     EXPECT_EQ(read_files(), (Files{{"a.spc", three_points}}));
 }
 
+TEST_F(SpectrumFile, WithACountBelowOneIsItsHeaderAlone) {
+    for (const std::int16_t NPTS : {0, -3}) {
+        record.NPTS = NPTS;
+        SCWRITE(host.io, FileName("a.spc"), Y, record);
+        EXPECT_EQ(read_file("a.spc"), patched(three_points.substr(0, 256), 2, "\0\0"s + bytes_of(NPTS)));
+    }
+}
+
 TEST_F(SpectrumFile, IsReadWithItsCountTruncatedAndItsHighWordsFirst) {
     record = {};
     write_file("A.SPC", patched(patched(three_points, 1, "\x00\x02\x00"s + bytes_of(3.9F)), 260,

@@ -24,9 +24,9 @@ std::string executable_of(const platform::Program& program) {
     return platform::join("'", PROGRAM_FOLDER, '/', program.name, "'");
 }
 
-Outcome run_process(const platform::Program& program, const std::string& typed) {
+Outcome run_process(const platform::Program& program, const std::string& typed, const std::string& setup) {
     write_file("stdin", typed);
-    const int end = std::system((executable_of(program) + " <stdin >stdout 2>stderr").c_str());
+    const int end = std::system((setup + '\n' + executable_of(program) + " <stdin >stdout 2>stderr").c_str());
     return {WIFEXITED(end) ? WEXITSTATUS(end) : -1, read_file("stdout"), read_file("stderr")};
 }
 

@@ -30,8 +30,9 @@ struct Outcome {
 Outcome run_inside(const platform::Program& program, const std::string& typed = {},
                    platform::Route route = platform::Route::fast);
 
-/// The built executable, in a process of its own.
-Outcome run_process(const platform::Program& program, const std::string& typed = {});
+/// The built executable, in a process of its own. The shell runs the command `setup` first.
+Outcome run_process(const platform::Program& program, const std::string& typed = {},
+                    const std::string& setup = {});
 std::string executable_of(const platform::Program& program);
 
 /// The text of the `Failure` that `action` throws, or "no failure".

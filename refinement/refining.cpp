@@ -23,7 +23,7 @@ Deviations REFINING(int NPTS, float DAMPFACT, std::span<const float> PMEAS, std:
             ++deviations.points_used;
 
             const float ratio = PMEAS[i] / PCALC[i];
-            KSPEC[i] = single(((Extended{ratio} - 1.0F) * DAMPFACT + 1.0F) * KSPEC[i]);
+            KSPEC[i] = std::abs(single(((Extended{ratio} - 1.0F) * DAMPFACT + 1.0F) * KSPEC[i]));
         }
     }
     deviations.RMSPD = static_cast<double>(std::sqrt(Extended{10000.0} / NPTS * relative_squares));

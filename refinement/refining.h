@@ -12,7 +12,9 @@ struct Deviations {
     int points_used = 0;
 };
 
-/// Multiplies k by (PMEAS / PCALC - 1) * DAMPFACT + 1 at every point used among the first `NPTS`.
+/// Multiplies k by (PMEAS / PCALC - 1) * DAMPFACT + 1 at every point used among the first `NPTS`, and keeps
+/// the magnitude. The model sees only k squared, so a negative k would converge to minus the true one, and a
+/// k cut off at 0 would never move again.
 Deviations REFINING(int NPTS, float DAMPFACT, std::span<const float> PMEAS, std::span<const float> PCALC,
                     std::span<float> KSPEC);
 

@@ -24,6 +24,14 @@ TEST(Refining, SkipsPointsAtTheThresholdButCountsThem) {
     EXPECT_THAT(REFINING(4, 1, PMEAS, std::vector<float>(4), KSPEC), testing::FieldsAre(0, 0, 0));
 }
 
+TEST(Refining, KeepsTheMagnitudeOfAKThatStartsOrOvershootsBelowZero) {
+    const std::vector<float> PMEAS{2, 1, 0};
+    const std::vector<float> PCALC{1, 4, 1};
+    std::vector<float> KSPEC{-2, 2, -2};
+    REFINING(3, 1.5F, PMEAS, PCALC, KSPEC);
+    EXPECT_THAT(KSPEC, testing::ElementsAre(5, 0.25, -2)) << "the last point is skipped";
+}
+
 TEST(Refining, IsExactToTheLastBit) {
     std::vector<float> KSPEC = noise(3, 500, 0.001, 0.3);
     EXPECT_THAT(REFINING(500, 0.7F, noise(4, 500, 0.01, 2), noise(5, 500, 0.01, 2), KSPEC),

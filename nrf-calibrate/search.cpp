@@ -40,13 +40,15 @@ std::optional<Trial> search_nrf(float NRF, float STEP0, float STEPMIN,
     Trial below = try_nrf(NRF - STEP);
     Trial middle = try_nrf(NRF);
     Trial above = try_nrf(NRF + STEP);
-    bool bracketed = false;
+    bool middle_was_best = false;
+    bool moved_up = false;
+    bool moved_down = false;
     for (int idle_moves = 0; idle_moves < most_idle_moves;) {
         if (middle.RMSPD < below.RMSPD && middle.RMSPD < above.RMSPD) {
             if (STEP < STEPMIN) {
                 return middle;
             }
-            bracketed = true;
+            middle_was_best = true;
             STEP /= 2.2F;
             below = try_nrf(middle.NRF - STEP);
             above = try_nrf(middle.NRF + STEP);
@@ -55,14 +57,17 @@ std::optional<Trial> search_nrf(float NRF, float STEP0, float STEPMIN,
         on_move(middle);
         const float former_RMSPD = middle.RMSPD;
         if (below.RMSPD > above.RMSPD) {
+            moved_up = true;
             below = std::exchange(middle, above);
             above = try_nrf(middle.NRF + STEP);
         } else {
+            moved_down = true;
             above = std::exchange(middle, below);
             below = try_nrf(middle.NRF - STEP);
         }
         idle_moves = middle.RMSPD < former_RMSPD ? 0 : idle_moves + 1;
     }
+    const bool bracketed = middle_was_best || (moved_up && moved_down);
     return bracketed ? std::optional(middle) : std::nullopt;
 }
 

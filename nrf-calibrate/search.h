@@ -25,8 +25,9 @@ Trial TRYNRF(platform::Route route, float NRF, const BANDCOM& bands, const Axis&
 /// neighbour, downward in a tie, after `on_move` has seen the middle one. When it is best, the step is
 /// divided by 2.2, unless it is below `STEPMIN` already and the search is over.
 ///
-/// The search also ends after 100 moves in a row that gained nothing. If no middle trial has ever been best,
-/// the deviation does not depend on NRF, and there is no result.
+/// The search also ends after 100 moves in a row that gained nothing. The middle trial is then the result if
+/// a minimum has been bracketed: a middle trial was once best, or the search has moved both up and down.
+/// Otherwise the deviation does not depend on NRF, and there is no result.
 std::optional<Trial> search_nrf(float NRF, float STEP0, float STEPMIN,
                                 const std::function<Trial(float)>& try_nrf,
                                 const std::function<void(const Trial&)>& on_move);

@@ -80,6 +80,11 @@ TEST_F(Search, EndsAfterAHundredIdleMovesWithAResultOnlyIfItHadAMinimum) {
     EXPECT_EQ(moved_from.size(), 100U);
     EXPECT_EQ(minimum_of([](float) { return 100.0F; }, 7, 1, 0.1F), std::nullopt);
     EXPECT_EQ(moved_from.size(), 100U);
+
+    for (const float start : {4.5F, 6.5F, 9.5F}) {  // Each comes to swing between two neighbours that tie.
+        EXPECT_THAT(minimum_of(distance_from_seven, start, 1, 0.1F),
+                    testing::Optional(testing::AnyOf(6.5F, 7.5F)));
+    }
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST(RealFft, AgreesWithTheDirectSumAndHasTheSameBitsOnBothRoutes) {
         std::vector<float> FFTRE = even, FFTIM = odd, plain_re = even, plain_im = odd;
         REALFFT(Route::fast, LFFT, FFTRE, FFTIM);
         REALFFT(Route::plain, LFFT, plain_re, plain_im);
-        EXPECT_EQ(fingerprint(FFTRE), fingerprint(plain_re));
-        EXPECT_EQ(fingerprint(FFTIM), fingerprint(plain_im));
+        EXPECT_EQ(bits_of(FFTRE), bits_of(plain_re));
+        EXPECT_EQ(bits_of(FFTIM), bits_of(plain_im));
 
         // Coefficients are about sqrt(NFFT) in size, and the unpacking's twiddle drifts with every step.
         const double tolerance = std::sqrt(NFFT) * (1E-6 + 6E-8 * NFFT);

@@ -33,6 +33,12 @@ TEST(KramersKronig, GivesTheAnalyticIndexOfLorentzBands) {
     }
 }
 
+TEST(KramersKronig, TheAxisOfAnInstrumentIsExactToTheLastBit) {
+    const NKCOM nkcom({1712, 3999.64F, 700.0313F});  // 1.928468 cm-1 apart
+    EXPECT_EQ(fingerprint(nkcom.XAXIS), 0x86617228U);
+    EXPECT_EQ(fingerprint(nkcom.XAXIS2), 0xA64C12B0U);
+}
+
 std::vector<float> squares_of_wavenumbers(int count) {
     std::vector<float> XAXIS2(count);
     for (int i = 0; i < count; ++i) {
@@ -79,16 +85,38 @@ TEST(MaclaurinSum, HasTheSameBitsOnBothRoutes) {
         for (const int NK : {1, 2, 7, 64, 65, 1001, 1200}) {
             const std::vector<float> XAXIS2 = squares_of_wavenumbers(NK);
             const std::vector<float> KXPROD = noise(++seed, NK, low, high);
-            EXPECT_EQ(fingerprint(sums(Route::fast, XAXIS2, KXPROD)),
-                      fingerprint(sums(Route::plain, XAXIS2, KXPROD)))
+            EXPECT_EQ(bits_of(sums(Route::fast, XAXIS2, KXPROD)), bits_of(sums(Route::plain, XAXIS2, KXPROD)))
                 << low << " to " << high << ", " << NK << " points";
         }
     }
 }
 
-TEST(MaclaurinSum, FallsBackWhereTermsCancel) {
-    // At point 1 the terms are 2^55, 1 and -2^55. A double loses the 1; the plain sum keeps it.
-    EXPECT_EQ(sums(Route::fast, {6, 5, 4, 0, 3}, {0x1p55F, 0, -1, 0, 0x1p56F})[1], 1);
+/// `KKFACT` times the sum of `fractions`, each a numerator and a denominator, on the fast route.
+float sum_of(const std::vector<std::pair<float, float>>& fractions, float KKFACT = 1) {
+    std::vector<float> XAXIS2;
+    std::vector<float> KXPROD;
+    for (const auto& [numerator, denominator] : fractions) {
+        XAXIS2.insert(XAXIS2.end(), {0, denominator});
+        KXPROD.insert(KXPROD.end(), {0, numerator});
+    }
+    float sum = 0;
+    MACSUM(0, 1, 2, 1, static_cast<int>(KXPROD.size()), {XAXIS2, KXPROD, KKFACT, Route::fast}, {&sum, 1});
+    return sum;
+}
+
+TEST(MaclaurinSum, FallsBackWhereADoubleLosesWhatThePlainSumKeeps) {
+    EXPECT_EQ(sum_of({{0x1p55F, 1}, {1, 1}, {-0x1p55F, 1}}), 1);
+
+    // The terms of one pair cancel: n / (n + 1) - (n + 1) / (n + 2) = -1 / ((n + 1) (n + 2)).
+    EXPECT_EQ(sum_of({{100'000, 100'001}, {-100'001, 100'002}}), platform::single(-1.0L / 100'001 / 100'002));
+
+    // The first pair ends just short of halfway between two floats. Each further pair is under half the last
+    // place of a double, but together they carry the sum across.
+    std::vector<std::pair<float, float>> fractions{{1, 1}, {0x1p-24F - 0x1p-48F, 1}};
+    fractions.resize(200, {0x1.Fp-55F, 1});
+    for (const float KKFACT : {1.0F, 1024.0F}) {
+        EXPECT_EQ(sum_of(fractions, KKFACT), KKFACT * (1 + 0x1p-23F));
+    }
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ TEST_F(Mirq, NaddCountsTheWholeExtensionWhichEndsJustBelowZero) {
     }
 }
 
+TEST_F(Mirq, ATailWithoutAnExtraSpectrumFollowsTheRefinedK) {
+    ASSERT_EQ(job.edit("mirq.ASC", "-160", "2").run().status, 0);
+    const std::vector<float> k = load_spectrum("kc1.spc").y;
+    EXPECT_NEAR(k[331], k[330] / 2, 1E-9);
+}
+
 TEST_F(Mirq, TheExtensionEndsWithTheArraysAndALongerSpectrumStops) {
     job = mirq_job(9300);
     ASSERT_EQ(job.edit("mirq.ASC", "12\n", "1\n").run().status, 0);

@@ -117,6 +117,16 @@ TEST_F(Zavo, ExtendsKWithTheExtraSpectrumATailAndZeros) {
     EXPECT_THAT(extension(), testing::Each(0));
 }
 
+TEST_F(Zavo, TheGridOfAnInstrumentEndsAtThePointNearestZero) {
+    // 1.928468 cm-1 apart, so 0 cm-1 lies 2073.9987 steps below the one start and 2074.1853 below the other.
+    job.edit("zavo.ASC", "12\n", "1\n").edit("zavo.ASC", "-20", "20");
+    for (const auto& [first, last] : {std::pair(3999.64F, 700.0313F), std::pair(4000.0F, 700.3913F)}) {
+        job.files["p.spc"] = encode(measured(first, last, 1712, true_NRF));
+        ASSERT_EQ(job.run().status, 0);
+        EXPECT_EQ(load_spectrum("kc1.spc").y.size(), 2075U) << first;
+    }
+}
+
 TEST_F(Zavo, ABaselineBelowZeroGetsNoAbsorption) {
     Spectrum noisy = decode(job.files["p.spc"]);
     noisy.y[2] = -0.001F;

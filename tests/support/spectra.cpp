@@ -91,10 +91,18 @@ std::vector<float> noise(std::uint32_t seed, int count, double low, double high)
     return values;
 }
 
+std::vector<std::uint32_t> bits_of(std::span<const float> values) {
+    std::vector<std::uint32_t> bits;
+    for (const float value : values) {
+        bits.push_back(std::bit_cast<std::uint32_t>(value));
+    }
+    return bits;
+}
+
 std::uint32_t fingerprint(std::span<const float> values) {
     std::uint32_t sum = 0;
-    for (const float value : values) {
-        sum = sum * 31 + std::bit_cast<std::uint32_t>(value);
+    for (const std::uint32_t bits : bits_of(values)) {
+        sum = sum * 31 + bits;
     }
     return sum;
 }

@@ -40,8 +40,12 @@ std::string bytes_of(float value);
 /// Seeded values from `low` to `high`, the same on every machine.
 std::vector<float> noise(std::uint32_t seed, int count, double low, double high);
 
-/// A checksum that changes with any one bit of `values`. The checksums that tests expect were worked out
-/// apart from this code, in exact rational arithmetic with each rounding made explicit.
+/// For an exact comparison, in which the two zeros differ and a NaN equals itself.
+std::vector<std::uint32_t> bits_of(std::span<const float> values);
+
+/// A checksum that changes with any one bit of `values`, though not with an even number of signs: where both
+/// sides are at hand, compare `bits_of` them. The checksums that tests expect were worked out apart from this
+/// code, in exact rational arithmetic with each rounding made explicit.
 std::uint32_t fingerprint(std::span<const float> values);
 
 }  // namespace support

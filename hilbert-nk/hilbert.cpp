@@ -23,7 +23,7 @@ void clear_pairs(FftArrays& arrays, int begin, int end) {
 void extend_k(refinement::Run& run, std::span<float> KSPEC) {
     int NK = run.speccom.grid.NPTS;
     if (run.settings.NADD < 0) {
-        NK = KEXTRA(run.io, run.settings.KXFILE, run.speccom.grid, KSPEC);
+        NK = KEXTRA(run.io, run.files.name_of(refinement::Role::extra_k), run.speccom.grid, KSPEC);
     }
     NK = KADDPTS(run.settings, KSPEC, NK);
     std::ranges::fill(KSPEC.subspan(NK), 0.0F);

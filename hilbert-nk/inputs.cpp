@@ -14,6 +14,7 @@ Settings read_settings(refinement::ControlFile& control, spcfile::Screen& screen
     }
     settings.reads_k = settings.MODE != "CRH";
     settings.reads_n = settings.MODE == "RHR";
+    settings.fifth_cycle_files = {"k5thz.spc", "n5thz.spc", "p5thz.spc"};
     control.read_inputs(settings);
 
     spcfile::RecordReader& records = control.records();

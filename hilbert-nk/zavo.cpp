@@ -13,6 +13,7 @@ namespace zavo {
 namespace {
 
 using platform::Error;
+using refinement::Role;
 using refinement::Run;
 using spcfile::FileName;
 using spcfile::fixed_field;
@@ -56,16 +57,16 @@ void calculate_initial_k(Run& run) {
 
 void take_initial_spectra(Run& run, const Settings& settings, int NGRID, FftArrays& arrays) {
     if (settings.reads_k) {
-        run.read_initial(settings.KFILE, run.KSPEC);
+        run.read_initial(Role::initial_k, run.KSPEC);
     } else {
         calculate_initial_k(run);
-        run.write(settings.KFILE, run.KSPEC);
+        run.write(Role::initial_k, run.KSPEC);
     }
     if (settings.reads_n) {
-        run.read_initial(settings.NFILE, run.NSPEC);
+        run.read_initial(Role::initial_n, run.NSPEC);
     } else {
         HILBERT(run, settings, NGRID, arrays);
-        run.write(settings.NFILE, run.NSPEC);
+        run.write(Role::initial_n, run.NSPEC);
     }
 }
 
@@ -87,9 +88,9 @@ bool compare_and_correct(Run& run, const Settings& settings) {
 void write_fifth_cycle_files(Run& run) {
     run.io.screen.write_line(
         free_line(" WRITING 3 FILES EVERY 5TH CYCLE......", "k5thz.spc    n5thz.spc    p5thz.spc"));
-    run.write(FileName("k5thz.spc"), run.KSPEC);
-    run.write(FileName("n5thz.spc"), run.NSPEC);
-    run.write(FileName("p5thz.spc"), run.PCALC);
+    run.write(Role::fifth_k, run.KSPEC);
+    run.write(Role::fifth_n, run.NSPEC);
+    run.write(Role::fifth_patr, run.PCALC);
 }
 
 /// True if the fit converges.
@@ -129,10 +130,10 @@ void mZAVO(platform::Machine& machine) {
     refinement::ControlFile control(io.open_existing(spcfile::control_unit, FileName("zavo.ASC")));
     const Settings settings = read_settings(control, io.screen);
 
-    Run run(io, settings, capacity, spcfile::SCWRITE);
+    Run run(io, settings, capacity, {spcfile::SCWRITE, spcfile::spectrum_writer_unit});
     describe_measured(run, run.read_measured());
     const int NGRID = points_down_to_zero(run);
-    READROD(io, settings.NRODFILE, run.speccom.grid, run.NRODSPEC);
+    READROD(io, run.files.name_of(Role::rod_table), run.speccom.grid, run.NRODSPEC);
     FftArrays arrays;
     take_initial_spectra(run, settings, NGRID, arrays);
 

@@ -58,7 +58,7 @@ int room_below(const Run& run, int NLOW) {
 
 int KEXTRA(Run& run, int NLOW) {
     const refinement::Grid& grid = run.speccom.grid;
-    const ExtraK extra = read_extra_k(run.io, run.settings.KXFILE, grid);
+    const ExtraK extra = read_extra_k(run.io, run.files.name_of(refinement::Role::extra_k), grid);
     run.speccom.record.RESOL = extra.record.RESOL;
     run.speccom.record.MEMO = extra.record.MEMO;
 

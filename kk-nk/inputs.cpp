@@ -15,6 +15,7 @@ Settings read_settings(refinement::ControlFile& control) {
     control.read_mode(settings);
     settings.reads_k = true;
     settings.reads_n = settings.MODE != "KRK";
+    settings.fifth_cycle_files = {"K5THm.spc", "N5THm.spc", "P5THm.spc"};
     control.read_inputs(settings);
 
     spcfile::RecordReader& records = control.records();
@@ -32,7 +33,7 @@ Settings read_settings(refinement::ControlFile& control) {
     return settings;
 }
 
-void echo_settings(const Settings& settings, platform::File& listing) {
+void echo_settings(const Settings& settings, refinement::Listing& listing) {
     const auto paragraph = [&](std::initializer_list<std::string> lines) {
         for (const std::string& line : lines) {
             listing.write_line(line);

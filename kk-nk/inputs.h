@@ -5,6 +5,7 @@
 
 #include "refinement/control_file.h"
 #include "refinement/grid.h"
+#include "refinement/listing.h"
 #include "spcfile/io.h"
 
 namespace mirq {
@@ -20,7 +21,7 @@ struct Settings : refinement::Settings {
 /// Records 1 to 8.
 Settings read_settings(refinement::ControlFile& control);
 
-void echo_settings(const Settings& settings, platform::File& listing);
+void echo_settings(const Settings& settings, refinement::Listing& listing);
 
 /// n(rod) on the grid, from up to 50 pairs that each begin a line.
 void READROD(spcfile::Io& io, const spcfile::FileName& NRODFILE, const refinement::Grid& grid,

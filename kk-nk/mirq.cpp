@@ -11,6 +11,7 @@ namespace mirq {
 namespace {
 
 using platform::Error;
+using refinement::Role;
 using refinement::Run;
 using spcfile::FileName;
 using spcfile::free_line;
@@ -33,12 +34,12 @@ void read_measured(Run& run) {
 }
 
 void take_initial_spectra(Run& run, const Settings& settings, NKCOM& nkcom) {
-    run.read_initial(settings.KFILE, run.KSPEC);
+    run.read_initial(Role::initial_k, run.KSPEC);
     if (settings.reads_n) {
-        run.read_initial(settings.NFILE, run.NSPEC);
+        run.read_initial(Role::initial_n, run.NSPEC);
     } else {
         KKNCALC(run, settings.CRITWN, nkcom);
-        run.write(settings.NFILE, run.NSPEC);
+        run.write(Role::initial_n, run.NSPEC);
     }
 }
 
@@ -59,9 +60,9 @@ Fit compare_and_correct(Run& run, const Settings& settings) {
 
 void write_fifth_cycle_files(Run& run) {
     run.io.screen.write_line(free_line(" WRITING 3 FILES...k5thm.spc/n5thm.spc/p5thm.spc"));
-    run.write(FileName("K5THm.spc"), run.KSPEC);
-    run.write(FileName("P5THm.spc"), run.PCALC);
-    run.write(FileName("N5THm.spc"), run.NSPEC);
+    run.write(Role::fifth_k, run.KSPEC);
+    run.write(Role::fifth_patr, run.PCALC);
+    run.write(Role::fifth_n, run.NSPEC);
 }
 
 /// True if the fit converges, which it can only once the run has switched to the full transform.
@@ -107,10 +108,10 @@ void mMIRQ(platform::Machine& machine) {
     refinement::ControlFile control(io.open_existing(spcfile::control_unit, FileName("mirq.ASC")));
     const Settings settings = read_settings(control);
 
-    Run run(io, settings, capacity, mirq::SCWRITE);
+    Run run(io, settings, capacity, {mirq::SCWRITE, spcfile::borrowed_unit});
     echo_settings(settings, run.listing);
     read_measured(run);
-    READROD(io, settings.NRODFILE, run.speccom.grid, run.NRODSPEC);
+    READROD(io, run.files.name_of(Role::rod_table), run.speccom.grid, run.NRODSPEC);
     NKCOM nkcom(run.speccom.grid);
     take_initial_spectra(run, settings, nkcom);
 

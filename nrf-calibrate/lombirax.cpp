@@ -52,7 +52,7 @@ Calibration choose_calibration(Io& io) {
     GETNAMEX(io, R"(\ Enter one of these names (.cal extension assumed):\)", CALNAME, ".cal", true);
 
     Calibration calibration = read_calibration(io.open_existing(spcfile::control_unit, CALNAME));
-    if (!exists(calibration.RSNAME.trimmed())) {
+    if (!exists(calibration.RSNAME.path())) {
         io.screen.write_line(free_line(" File: ", calibration.RSNAME, " is not in current subdir"));
         io.screen.write_line(free_line(" or wrong filename in the .cal file entered"));
         throw platform::Stop(" Check and re-start");
@@ -67,12 +67,12 @@ Choice choose_spectra(Io& io) {
         FileName PATRFILE;
         GETNAMEX(io, R"(\ ASCII filename which supplies pATR filename(s) (.asc assumed):\)", PATRFILE, ".spc",
                  false);
-        if (exists(PATRFILE.trimmed())) {
+        if (exists(PATRFILE.path())) {
             return {PATRFILE, std::nullopt};
         }
         FileName ASCNAME = PATRFILE;
         force_extension(ASCNAME, ".asc");
-        if (exists(ASCNAME.trimmed())) {
+        if (exists(ASCNAME.path())) {
             return {PATRFILE, ASCNAME};
         }
         io.screen.write_line(free_line(" File: ", PATRFILE, " and ", ASCNAME, " do not exist -- re-enter"));
@@ -168,7 +168,7 @@ void calibrate(Run& run, const FileName& PATRFILE) {
 void calibrate_list(Run& run, spcfile::RecordReader& list, FileName PATRFILE) {
     for (std::string name = PATRFILE.padded(); list.read_unless_ended(name);) {
         PATRFILE = FileName(name);
-        if (force_extension(PATRFILE, ".spc") && exists(PATRFILE.trimmed())) {
+        if (force_extension(PATRFILE, ".spc") && exists(PATRFILE.path())) {
             calibrate(run, PATRFILE);
         } else {
             const std::string line = free_line("File: ", PATRFILE, " does not exist.");

@@ -35,9 +35,24 @@ std::optional<struct stat> status_of(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
+bool is_missing(const std::string& path) {
+    return !status_of(path) && errno == ENOENT;
+}
+
+/// False unless both exist.
+bool is_same_file(const std::string& one, const std::string& other) {
+    const auto first = status_of(one);
+    const auto second = status_of(other);
+    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+}
+
+bool equal_in_any_case(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, {}, upper_case, upper_case);
+}
+
 /// The path under which the file `name` is read.
 std::string spelling_on_disk(const std::string& name) {
-    if (status_of(name) || errno != ENOENT) {
+    if (!is_missing(name)) {
         return name;
     }
     const std::string directory = name.substr(0, name.rfind('/') + 1);
@@ -45,23 +60,25 @@ std::string spelling_on_disk(const std::string& name) {
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir((directory + '.').c_str()), ::closedir);
     std::vector<std::string> matches;
     while (const dirent* entry = entries ? ::readdir(entries.get()) : nullptr) {
-        if (std::ranges::equal(std::string_view(entry->d_name), wanted, {}, upper_case, upper_case)) {
+        if (equal_in_any_case(entry->d_name, wanted)) {
             matches.push_back(directory + entry->d_name);
         }
     }
     return matches.size() == 1 ? matches.front() : name;
 }
 
-/// Where a chain of symbolic links ends, whether or not a file is there yet. The chain must not be a loop.
+/// Where a chain of symbolic links ends, whether or not a file is there yet. A loop ends anywhere.
 fs::path end_of_links(fs::path path) {
+    constexpr int most_links = 64;  // more than the system follows
     std::error_code not_a_link;
-    for (;;) {
+    for (int links = 0; links < most_links; ++links) {
         const fs::path target = fs::read_symlink(path, not_a_link);
         if (not_a_link) {
-            return path;
+            break;
         }
         path = path.parent_path() / target;
     }
+    return path;
 }
 
 /// An unused name in the directory of `target`, from where a rename can replace it in one step.
@@ -108,6 +125,23 @@ Presence look_for(const std::string& name) {
         return Presence::present;
     }
     return errno == ENOENT ? Presence::missing : Presence::name_rejected;
+}
+
+bool would_write_over(const std::string& written, const std::string& other, Access access_to_other) {
+    if (const auto status = status_of(written); status && S_ISCHR(status->st_mode)) {
+        return false;
+    }
+    const bool by_lookup = access_to_other == Access::read && is_missing(other);
+    if (written == other || is_same_file(written, by_lookup ? spelling_on_disk(other) : other)) {
+        return true;
+    }
+    // A file that is yet to be made is known by its directory and its name there.
+    const fs::path first = end_of_links(written);
+    const fs::path second = end_of_links(other);
+    const bool names_match = by_lookup
+                                 ? equal_in_any_case(first.filename().native(), second.filename().native())
+                                 : first.filename() == second.filename();
+    return names_match && is_same_file(first.parent_path() / ".", second.parent_path() / ".");
 }
 
 File::File(std::string name, const std::string& path, int flags) : name_(std::move(name)) {

@@ -31,6 +31,13 @@ inline bool exists(const std::string& name) {
     return look_for(name) == Presence::present;
 }
 
+enum class Access { read, write };
+
+/// Whether `written` is the file that is read or written as `other`: by the same name, by another path,
+/// through a link, or by the letter-case lookup of a read. Neither has to exist yet. A device such as
+/// /dev/null holds nothing to write over.
+bool would_write_over(const std::string& written, const std::string& other, Access access_to_other);
+
 /// An open file. Nothing is buffered: what has been written survives any later failure of the run.
 class File {
 public:

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/files.h"
 #include "spcfile/file_name.h"
@@ -18,17 +18,33 @@ namespace refinement {
 
 using spcfile::FileName;
 
+/// A file name that remembers how and where the control file gives it.
+struct GivenName : FileName {
+    GivenName() = default;
+    explicit GivenName(std::string_view text, std::string_view where = {})
+        : FileName(text), uncut(text), place(where) {}
+
+    std::string uncut;  ///< empty if it is left out
+    std::string place;
+};
+
+/// Where the k, the n and the pATR of one cycle go.
+using CycleFiles = std::array<GivenName, 3>;
+
 /// A setting that a null value or a slash leaves unset is 0 or blank.
 struct Settings {
+    std::string control_file;                           ///< where the settings come from
+    std::array<std::string_view, 3> fifth_cycle_files;  ///< the program's own names for that k, n and pATR
+
     std::string MODE;      ///< three letters that say where the initial k and n come from
     bool reads_k = false;  ///< by `MODE`, the initial k is read from `KFILE` rather than written to it
     bool reads_n = false;  ///< likewise for n and `NFILE`
 
-    FileName PATRFILE;  ///< measured pATR
-    FileName KFILE;     ///< initial k
-    FileName NFILE;     ///< initial n
-    FileName NRODFILE;  ///< table of the rod's refractive index
-    int NCYC = 0;       ///< most cycles to run
+    GivenName PATRFILE;  ///< measured pATR
+    GivenName KFILE;     ///< initial k
+    GivenName NFILE;     ///< initial n
+    GivenName NRODFILE;  ///< table of the rod's refractive index
+    int NCYC = 0;        ///< most cycles to run
 
     float NINF = 0;      ///< n at infinite wavenumber
     float NRF = 0;       ///< number of reflections in the cell
@@ -37,11 +53,11 @@ struct Settings {
     float KLAST = 0;     ///< k at the last added point
     std::string constants_place;  ///< where the record of these five stands, for messages
 
-    FileName KOUT;        ///< final k
-    FileName NOUT;        ///< final n
-    FileName POUT;        ///< final calculated pATR
-    FileName LOGFILE;     ///< listing
-    FileName KXFILE;      ///< extra k spectrum, or "NOINPUTK"
+    GivenName KOUT;       ///< final k
+    GivenName NOUT;       ///< final n
+    GivenName POUT;       ///< final calculated pATR
+    GivenName LOGFILE;    ///< listing
+    GivenName KXFILE;     ///< extra k spectrum, or "NOINPUTK"
     bool WRITEPC = true;  ///< per-cycle files are wanted
 
     /// |`NADD`|, or `limit` if that is less.
@@ -50,20 +66,12 @@ struct Settings {
     }
 };
 
-/// Where the spectra of one cycle go.
-struct CycleFiles {
-    FileName KFILE;
-    FileName NFILE;
-    FileName PATRFILE;
-};
-
-/// To be read in the order of the functions below. Two different names that become the same when they are cut
-/// to 12 characters are an error, for one file would overwrite the other.
+/// To be read in the order of the functions below.
 class ControlFile {
 public:
     explicit ControlFile(platform::File file) : records_(std::move(file)) {}
 
-    /// Record 1. The program then sets `reads_k` and `reads_n`.
+    /// Record 1. The program then sets `reads_k`, `reads_n` and `fifth_cycle_files`.
     void read_mode(Settings& settings);
 
     /// Records 2 and 3.
@@ -75,17 +83,14 @@ public:
     /// Records 6 to 8.
     void read_outputs(Settings& settings);
 
-    /// The next per-cycle name record. Nothing if none is wanted or left, or if it is unreadable, which
-    /// includes one that would overwrite the measured spectrum, or another file by accident.
-    std::optional<CycleFiles> read_cycle_files(const Settings& settings);
+    /// The next per-cycle name record. Nothing if none is wanted or left, or if it is unreadable.
+    std::optional<CycleFiles> read_cycle_names(const Settings& settings);
 
 private:
     template <class... Names>
     void read_names(Names&... names);
 
     spcfile::RecordReader records_;
-    std::vector<std::string> uncut_names_;
-    std::array<std::string, 3> cycle_defaults_;  ///< what a per-cycle name left out stands for, if anything
 };
 
 }  // namespace refinement

@@ -29,17 +29,18 @@ std::string deviation_line(std::string_view label, Real value, Real limit, int s
 Run::Run(spcfile::Io& run_io, const Settings& run_settings, int capacity, Writer writer)
     : io(run_io),
       settings(run_settings),
-      listing(io.open_listing(settings.LOGFILE)),
+      files(io, settings, writer.unit),
+      listing(files),
       PMEAS(capacity),
       PCALC(capacity),
       KSPEC(capacity),
       NSPEC(capacity),
       NRODSPEC(capacity),
-      SCWRITE_(writer) {}
+      SCWRITE_(writer.SCWRITE) {}
 
 std::string Run::read_measured() {
     io.screen.write_line(free_line(" READING FILES AND INTERPOLATING N(ROD)......"));
-    measured_path = READSC(io, settings.PATRFILE, PMEAS, speccom.record).path;
+    measured_path = READSC(io, files.name_of(Role::measured), PMEAS, speccom.record).path;
     speccom.grid = falling_grid(measured_path, speccom.record);
     if (speccom.grid.LAST < 0) {
         throw Error(measured_path, "the spectrum must not reach below 0 cm-1, but ends at ",
@@ -48,7 +49,8 @@ std::string Run::read_measured() {
     return file_line(settings.PATRFILE, speccom.record);
 }
 
-void Run::read_initial(const FileName& name, std::span<float> Y) {
+void Run::read_initial(Role role, std::span<float> Y) {
+    const FileName& name = files.name_of(role);
     spcfile::SPCREC record;
     const std::string path = READSC(io, name, Y, record).path;
     tell_screen_and_listing(file_line(name, record));
@@ -60,8 +62,11 @@ void Run::read_initial(const FileName& name, std::span<float> Y) {
     speccom.record = record;
 }
 
-void Run::write(const FileName& name, std::span<const float> Y) {
-    SCWRITE_(io, name, Y, speccom.record);
+void Run::write(Role role, std::span<const float> Y) {
+    // The write may be held back, even beyond the life of this object, so it takes along all it needs.
+    files.write_when_safe([&io = io, SCWRITE = SCWRITE_, name = files.name_of(role),
+                           points = std::vector(Y.begin(), Y.end()),
+                           record = speccom.record] { SCWRITE(io, name, points, record); });
 }
 
 bool Run::start_cycle() {
@@ -97,23 +102,30 @@ template void Run::show_deviations(float, float, float, float);
 template void Run::show_deviations(double, double, double, double);
 
 void Run::write_cycle_files(ControlFile& control, int NK) {
-    const std::optional<CycleFiles> files = control.read_cycle_files(settings);
-    if (!files) {
+    const auto announce = [&](const CycleFiles& names) {
+        io.screen.write_line(free_line(" WRITING 3 FILES......", names[0], names[1], names[2]));
+    };
+    const std::optional<CycleFiles> record = control.read_cycle_names(settings);
+    const std::optional<CycleFiles> names = record ? files.cycle_files(*record, announce) : std::nullopt;
+    if (!names) {
         return;
     }
-    io.screen.write_line(free_line(" WRITING 3 FILES......", files->KFILE, files->NFILE, files->PATRFILE));
+    const auto& [KFILE, NFILE, PATRFILE] = *names;
     spcfile::SPCREC extended = speccom.record;
     extended.NPTS = static_cast<std::int16_t>(NK);
     extended.LAST = platform::single(speccom.grid.wavenumber(NK - 1));
-    SCWRITE_(io, files->KFILE, KSPEC, extended);
-    write(files->PATRFILE, PCALC);
-    write(files->NFILE, NSPEC);
+    SCWRITE_(io, KFILE, KSPEC, extended);
+    SCWRITE_(io, PATRFILE, PCALC, speccom.record);
+    SCWRITE_(io, NFILE, NSPEC, speccom.record);
 }
 
 void Run::finish() {
-    write(settings.KOUT, KSPEC);
-    write(settings.NOUT, NSPEC);
-    write(settings.POUT, PCALC);
+    for (const Role role : {Role::final_k, Role::final_n, Role::final_patr}) {
+        files.name_of(role);  // All three are checked before one is written.
+    }
+    write(Role::final_k, KSPEC);
+    write(Role::final_n, NSPEC);
+    write(Role::final_patr, PCALC);
     listing.close();
 }
 

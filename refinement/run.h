@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
 #include "refinement/control_file.h"
 #include "refinement/grid.h"
+#include "refinement/listing.h"
 #include "refinement/refining.h"
+#include "refinement/run_files.h"
 #include "spcfile/io.h"
 #include "spcfile/spectrum_file.h"
 
@@ -24,23 +25,25 @@ struct SPECCOM {
     int NTRANS = 0;          ///< transforms from k to n so far
 };
 
-/// A program's `SCWRITE`.
-using Writer = spcfile::Status (*)(spcfile::Io&, const FileName&, std::span<const float>,
-                                   const spcfile::SPCREC&);
+/// A program's `SCWRITE`, and the unit through which it writes.
+struct Writer {
+    decltype(&spcfile::SCWRITE) SCWRITE;
+    int unit;
+};
 
 class Run {
 public:
-    /// Opens the listing. Every spectrum has room for `capacity` points.
+    /// Checks the names and opens the listing. Every spectrum has room for `capacity` points.
     Run(spcfile::Io& run_io, const Settings& run_settings, int capacity, Writer writer);
 
     /// Reads `PMEAS` and takes the grid from it. Returns the line that describes the file.
     std::string read_measured();
 
     /// Reads the initial k or n, which must lie on the grid, and describes the file in a line.
-    void read_initial(const FileName& name, std::span<float> Y);
+    void read_initial(Role role, std::span<float> Y);
 
     /// Writes the measured range of `Y`.
-    void write(const FileName& name, std::span<const float> Y);
+    void write(Role role, std::span<const float> Y);
 
     /// Starts the next cycle, unless `NCYC` have been run.
     bool start_cycle();
@@ -65,7 +68,8 @@ public:
 
     spcfile::Io& io;
     const Settings& settings;
-    platform::File listing;
+    RunFiles files;
+    Listing listing;
     SPECCOM speccom;
     std::string measured_path;
     int ICYC = 0;  ///< the current cycle, 0 before the first
@@ -77,7 +81,7 @@ public:
     std::vector<float> NRODSPEC;  ///< n of the rod
 
 private:
-    Writer SCWRITE_;
+    decltype(Writer::SCWRITE) SCWRITE_;
 };
 
 }  // namespace refinement

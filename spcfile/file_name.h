@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -19,9 +20,15 @@ public:
     [[nodiscard]] const std::string& padded() const { return padded_; }
 
     /// As the file system knows it.
-    [[nodiscard]] std::string trimmed() const {
-        return std::string(platform::without_trailing_blanks(padded_));
+    [[nodiscard]] std::string path() const {
+        return stand_in_.empty() ? std::string(platform::without_trailing_blanks(padded_)) : stand_in_;
     }
+
+    /// It names no file yet.
+    [[nodiscard]] bool is_blank() const { return path().empty(); }
+
+    /// Gives a blank name a path of any length. Printed lines still show the blanks.
+    void stand_for(std::string path) { stand_in_ = std::move(path); }
 
     /// Writes `extension` over the characters that follow the first `base_length`, if there is room for it.
     bool put_extension(std::size_t base_length, std::string_view extension) {
@@ -32,10 +39,9 @@ public:
         return true;
     }
 
-    bool operator==(const FileName&) const = default;
-
 private:
     std::string padded_;
+    std::string stand_in_;
 };
 
 }  // namespace spcfile

@@ -4,17 +4,19 @@
 
 namespace spcfile {
 
-std::string Io::path_for(int unit, const FileName& name) {
-    std::string path = name.trimmed();
-    while (path.empty() && arguments_used_ < machine.arguments.size()) {
-        path = machine.arguments[arguments_used_++];
+void Io::take_argument(FileName& name) {
+    while (name.is_blank() && arguments_used_ < machine.arguments.size()) {
+        name.stand_for(machine.arguments[arguments_used_++]);
     }
-    while (path.empty()) {
+}
+
+void Io::fill_in(int unit, FileName& name) {
+    take_argument(name);
+    while (name.is_blank()) {
         screen.write_line(" File name missing or blank - please enter file name");
         screen.write_open(platform::join(" UNIT ", unit, "? "));
-        path = platform::without_trailing_blanks(machine.console.read_line());
+        name.stand_for(std::string(platform::without_trailing_blanks(machine.console.read_line())));
     }
-    return path;
 }
 
 }  // namespace spcfile

@@ -15,9 +15,17 @@ class Io {
 public:
     explicit Io(platform::Machine& host) : machine(host), screen(host.console) {}
 
-    /// The path to open on `unit`. A blank name stands for the next unused command-line argument or, when
-    /// there is none, for the answer to a question at the console.
-    std::string path_for(int unit, const FileName& name);
+    /// Lets a blank name stand for the next unused command-line argument, if there is one.
+    void take_argument(FileName& name);
+
+    /// The same, but without an argument it asks at the console what to open on `unit`.
+    void fill_in(int unit, FileName& name);
+
+    /// The path to open on `unit`.
+    std::string path_for(int unit, FileName name) {
+        fill_in(unit, name);
+        return name.path();
+    }
 
     platform::File open_existing(int unit, const FileName& name) {
         return platform::File::for_reading(path_for(unit, name));

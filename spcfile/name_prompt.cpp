@@ -50,7 +50,7 @@ Status ask_for_name(Io& io, const PromptStyle& style, std::string_view PROMPT, F
             ISTAT = style.find_base(FNAME.padded(), base_length);
             fits = FNAME.put_extension(base_length, style.extension);
         }
-        const Presence presence = fits ? platform::look_for(FNAME.trimmed()) : Presence::name_rejected;
+        const Presence presence = fits ? platform::look_for(FNAME.path()) : Presence::name_rejected;
         if (presence == Presence::name_rejected) {
             show_all(io.screen, style.rejected);
         } else if (presence == Presence::present || !MUSTEXIST) {

@@ -29,6 +29,9 @@ struct UNITPOOL {
     platform::File& file_on(std::int16_t IU);
 };
 
+/// The unit that every borrower gets, as each gives it back before the next one asks.
+inline constexpr std::int16_t borrowed_unit = UNITPOOL::UNITS.front();
+
 /// Hands out the first free unit in `IU`; if there is none, `IU` stays as it was.
 Status GETCHAN(UNITPOOL& pool, std::int16_t& IU);
 

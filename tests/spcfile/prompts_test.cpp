@@ -52,7 +52,7 @@ TEST(NamePrompt, GivesFourTriesAndTellsHowTheyWent) {
         Host host(c.typed);
         FileName FNAME;
         EXPECT_EQ(c.prompt(host.io, question, FNAME, c.MUSTEXIST), c.ISTAT);
-        EXPECT_EQ(FNAME.trimmed(), c.name);
+        EXPECT_EQ(FNAME.path(), c.name);
         EXPECT_EQ(occurrences(host.output.str(), "Name? \n GETNAME: FILE NOT FOUND - RETYPE.\n"),
                   c.not_found);
     }

@@ -37,7 +37,7 @@ Job& Job::edit(const std::string& name, const std::string& from, const std::stri
 
 Outcome Job::run(platform::Route route) const {
     write_files(files);
-    return run_inside(program, typed, route);
+    return run_inside(program, typed, route, arguments);
 }
 
 Outcome Job::run_executable() const {

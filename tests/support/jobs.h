@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/program.h"
 #include "tests/support/runs.h"
@@ -16,6 +17,7 @@ struct Job {
     platform::Program program;
     Files files;
     std::string typed = {};
+    std::vector<std::string> arguments = {};  ///< for `run` alone
 
     /// Puts `to` in place of `from` in the file `name`.
     Job& edit(const std::string& name, const std::string& from, const std::string& to);

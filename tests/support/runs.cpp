@@ -13,9 +13,11 @@ Host::Host(const std::string& typed)
                                 return platform::DateTime{2001, 1, 31, 9, 5, 3, 7};
                             }} {}
 
-Outcome run_inside(const platform::Program& program, const std::string& typed, platform::Route route) {
+Outcome run_inside(const platform::Program& program, const std::string& typed, platform::Route route,
+                   const std::vector<std::string>& arguments) {
     Host host(typed);
     host.machine.route = route;
+    host.machine.arguments = arguments;
     const int status = platform::run(program, host.machine);
     return {status, host.output.str(), host.errors.str()};
 }

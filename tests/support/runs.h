@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/program.h"
@@ -28,7 +29,8 @@ struct Outcome {
 };
 
 Outcome run_inside(const platform::Program& program, const std::string& typed = {},
-                   platform::Route route = platform::Route::fast);
+                   platform::Route route = platform::Route::fast,
+                   const std::vector<std::string>& arguments = {});
 
 /// The built executable, in a process of its own. The shell runs the command `setup` first.
 Outcome run_process(const platform::Program& program, const std::string& typed = {},

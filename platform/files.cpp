@@ -35,15 +35,9 @@ std::optional<struct stat> status_of(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
-bool is_missing(const std::string& path) {
-    return !status_of(path) && errno == ENOENT;
-}
-
 /// False unless both exist.
-bool is_same_file(const std::string& one, const std::string& other) {
-    const auto first = status_of(one);
-    const auto second = status_of(other);
-    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+bool is_same_file(const std::optional<struct stat>& one, const std::optional<struct stat>& other) {
+    return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
 }
 
 bool equal_in_any_case(std::string_view one, std::string_view other) {
@@ -52,7 +46,7 @@ bool equal_in_any_case(std::string_view one, std::string_view other) {
 
 /// The path under which the file `name` is read.
 std::string spelling_on_disk(const std::string& name) {
-    if (!is_missing(name)) {
+    if (status_of(name) || errno != ENOENT) {
         return name;
     }
     const std::string directory = name.substr(0, name.rfind('/') + 1);
@@ -128,11 +122,16 @@ Presence look_for(const std::string& name) {
 }
 
 bool would_write_over(const std::string& written, const std::string& other, Access access_to_other) {
-    if (const auto status = status_of(written); status && S_ISCHR(status->st_mode)) {
+    const auto written_status = status_of(written);
+    if (written_status && S_ISCHR(written_status->st_mode)) {
         return false;
     }
-    const bool by_lookup = access_to_other == Access::read && is_missing(other);
-    if (written == other || is_same_file(written, by_lookup ? spelling_on_disk(other) : other)) {
+    const auto other_status = status_of(other);
+    const bool by_lookup = !other_status && errno == ENOENT && access_to_other == Access::read;
+    if (!by_lookup && (written_status || other_status)) {
+        return is_same_file(written_status, other_status);
+    }
+    if (written == other || (by_lookup && is_same_file(written_status, status_of(spelling_on_disk(other))))) {
         return true;
     }
     // A file that is yet to be made is known by its directory and its name there.
@@ -141,7 +140,8 @@ bool would_write_over(const std::string& written, const std::string& other, Acce
     const bool names_match = by_lookup
                                  ? equal_in_any_case(first.filename().native(), second.filename().native())
                                  : first.filename() == second.filename();
-    return names_match && is_same_file(first.parent_path() / ".", second.parent_path() / ".");
+    return names_match &&
+           is_same_file(status_of(first.parent_path() / "."), status_of(second.parent_path() / "."));
 }
 
 File::File(std::string name, const std::string& path, int flags) : name_(std::move(name)) {
